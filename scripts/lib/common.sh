@@ -1,0 +1,39 @@
+# What the scripts share. Sourced, not run.
+# shellcheck shell=bash
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+fail() {
+    echo "ferrolin: $*" >&2
+    exit 1
+}
+
+# Installs those of the named Debian packages that the machine lacks.
+install_missing() {
+    local package missing=() as_root=()
+
+    for package in "$@"; do
+        [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+
+    ((${#missing[@]} > 0)) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Installs what every build needs, and the named packages on top.
+install_build_tools() {
+    install_missing cmake ninja-build g++ pkgconf juce-modules-source "$@"
+}
+
+# build PRESET [TARGET]...
+# Configuring is needed only once, and again when the presets change: Ninja notices everything else.
+build() (
+    cd "$root" || exit
+    [[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1" || exit
+    cmake --build --preset "$1" -- "${@:2}"
+)
