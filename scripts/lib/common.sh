@@ -3,6 +3,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# What it takes to cross-build the Windows library and to run it.
+# shellcheck disable=SC2034
+mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine wine64 fonts-liberation sox)
+
 fail() {
     echo "ferrolin: $*" >&2
     exit 1
@@ -33,7 +37,8 @@ install_build_tools() {
 # build PRESET [TARGET]...
 # Configuring is needed only once, and again when the presets change: Ninja notices everything else.
 build() (
-    cd "$root" || exit
+    cd "$root" && mkdir -p build || exit
+    exec {lock}>"build/$1.lock" && flock "$lock" # Two Ninjas in one folder would corrupt it.
     [[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1" || exit
     cmake --build --preset "$1" -- "${@:2}"
 )
