@@ -5,7 +5,7 @@ function(ferrolin_sources target)
     target_include_directories(${target} SYSTEM PRIVATE "${JUCE_MODULES_DIR}")
 
     if(MSVC)
-        set(warnings /W4 /WX)
+        set(warnings /W4) # Not as errors: CI does not run this compiler, so nobody would see them coming.
     else()
         set(warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion -Werror)
     endif()

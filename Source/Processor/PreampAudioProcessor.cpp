@@ -1,5 +1,6 @@
 #include "PreampAudioProcessor.h"
 
+#include "Editor/PreampAudioProcessorEditor.h"
 #include "Parameters.h"
 
 namespace
@@ -36,6 +37,11 @@ void PreampAudioProcessor::prepareToPlay (double /*sampleRate*/, int maximumExpe
 void PreampAudioProcessor::releaseResources()
 {
     oversampler->reset();
+}
+
+juce::AudioProcessorEditor* PreampAudioProcessor::createEditor()
+{
+    return new PreampAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

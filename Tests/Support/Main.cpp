@@ -2,9 +2,14 @@
 
 #include <juce_events/juce_events.h>
 
+#include <dlfcn.h>
+
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+
+    // JUCE unloads Xlib when it shuts down, after which the caches that Xlib keeps for good would look like leaks.
+    dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NODELETE);
 
     {
         const FailOnAssertion failOnAssertion;

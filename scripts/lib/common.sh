@@ -7,9 +7,24 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck disable=SC2034
 mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine wine64 fonts-liberation sox)
 
+# What it takes to show a window where there is no screen, and to work it.
+# shellcheck disable=SC2034
+display_packages=(xvfb openbox xdotool wmctrl imagemagick)
+
 fail() {
     echo "ferrolin: $*" >&2
     exit 1
+}
+
+# wait_for WHAT COMMAND...
+# Repeats the command until it succeeds, and gives up after a minute.
+wait_for() {
+    local deadline=$((SECONDS + 60))
+
+    until "${@:2}" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "gave up waiting for $1"
+        sleep 0.05
+    done
 }
 
 # Installs those of the named Debian packages that the machine lacks.
