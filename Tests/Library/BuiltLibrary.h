@@ -2,10 +2,10 @@
 
 #include "TestHost/Instance.h"
 
-/** The tests run in the folder that the library is built into. */
+/** The library is built into the same folder as the tests. */
 inline juce::File builtLibrary()
 {
-    return juce::File::getCurrentWorkingDirectory().getChildFile ("Ferrolin.aaxdll");
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("Ferrolin.aaxdll");
 }
 
 inline bool libraryIsLoaded()

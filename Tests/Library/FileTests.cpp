@@ -126,3 +126,24 @@ TEST_F (LibraryFile, AsksForNoPrivilegesAndForCurrentCommonControls)
     EXPECT_EQ (attribute (controls, "processorArchitecture"), "*");
     EXPECT_EQ (attribute (controls, "language"), "*");
 }
+
+TEST_F (LibraryFile, HoldsAllSevenPicturesEachInItsOwnRight)
+{
+    const auto bytesOf = [] (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return std::string (bytes.begin(), bytes.end());
+    };
+
+    const auto pictures = juce::File (PICTURES_FOLDER).findChildFiles (juce::File::findFiles, false, "*.png");
+    EXPECT_EQ (pictures.size(), 7);
+    auto library = bytesOf (builtLibrary());
+
+    for (const auto& picture : pictures)
+    {
+        const auto position = library.find (bytesOf (picture));
+        ASSERT_NE (position, std::string::npos) << picture.getFileName();
+        library[position] = 0; // Two of them are equal, and must not count one copy twice.
+    }
+}

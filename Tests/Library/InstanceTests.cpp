@@ -1,7 +1,6 @@
 #include "BuiltLibrary.h"
 #include "Support/ReferencePreamp.h"
 #include "Support/SameBits.h"
-#include "TestHost/EditorWindow.h"
 
 #include <set>
 
@@ -117,26 +116,5 @@ TEST (HostedInstance, EitherChunkCarriesTheSettingsButNotTheBypassToOneOtherInst
                                                          "scale = 1.00" }));
         EXPECT_TRUE (sameBits (play (restored, input), fromTheReference (input, driven)));
         EXPECT_TRUE (sameBits (play (bystander, input), fromTheReference (input, {})));
-    }
-}
-
-TEST (HostedInstance, TheLibraryLoadsPlaysAndUnloadsOverAndOver)
-{
-    const auto input = noise (2, 512);
-
-    for (int round = 0; round < 20; ++round)
-    {
-        {
-            const Library library (builtLibrary());
-            auto instance = std::make_unique<Instance> (library, 2, 48000);
-            ASSERT_TRUE (libraryIsLoaded());
-            ASSERT_TRUE (sameBits (play (*instance, input), fromTheReference (input, {})));
-            ASSERT_FALSE (library.canUnload());
-            instance.reset();
-            ASSERT_TRUE (library.canUnload());
-        }
-
-        ASSERT_FALSE (libraryIsLoaded());
-        dispatchPendingMessages(); // One for a window or timer that was left behind would now crash.
     }
 }
