@@ -33,7 +33,7 @@ bool isFinite (const juce::dsp::AudioBlock<float>& block) noexcept
 
 void PreampAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    if (! hasBeenPrepared || buffer.getNumSamples() == 0)
+    if (! hasBeenPrepared || buffer.getNumChannels() == 0 || buffer.getNumSamples() == 0)
         return;
 
     Block block (buffer);

@@ -116,6 +116,15 @@ TEST (Sound, PassesThroughUntilPrepared)
     EXPECT_TRUE (sameBits (audio, noise (2, 64)));
 }
 
+TEST (Sound, TakesBlocksWithBothBusesDisabled)
+{
+    PreampAudioProcessor processor;
+    juce::MidiBuffer midi;
+    Audio noChannels (0, 64);
+    prepare (processor, 48000, 0);
+    processor.processBlock (noChannels, midi); // The sanitizers are the judges.
+}
+
 TEST (Sound, EachCutLiesAtFourTimesItsNominalFrequency)
 {
     const auto cutDbAt = [] (double hz) { return gainDbAt (hz, { 1, 0 }) - gainDbAt (hz, { 1, 4 }); };
