@@ -116,6 +116,9 @@ TEST (Appearance, EachKnobsPictureTurnsWithItsOwnParameter)
     for (const auto& look : looks)
     {
         OpenEditor plugIn ({ 1, 0, 0, 0, look.scale });
+        EXPECT_EQ (plugIn[OpenEditor::inputKnob].getName(), "Input");
+        EXPECT_EQ (plugIn[OpenEditor::mixKnob].getName(), "Mix");
+        EXPECT_EQ (plugIn[OpenEditor::outputKnob].getName(), "Output");
 
         for (const auto& [settings, degrees] : cases)
         {
