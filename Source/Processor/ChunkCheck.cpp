@@ -2,8 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
-#include <cstring>
 #include <limits>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -24,10 +25,13 @@ public:
     {
     }
 
-    bool walkRoot() { return skipName() && walkTree (0) && ! hasBrokenName; }
+    bool walkRoot() { return skipName() && walkTree (0) && namesAreSound; }
 
 private:
-    static constexpr int maxDepth = 64; // Our own state has two levels.
+    // Our own state has two levels and four different names.
+    static constexpr int maxDepth = 64;
+    static constexpr size_t maxNames = 1024;
+
     static constexpr char arrayMarker = 7;
 
     /** Walks what follows a tree's name. */
@@ -92,8 +96,12 @@ private:
         const auto name = stream.readString();
 
         // JUCE would keep a name that is not proper UTF-8, and then write it with the wrong length into every save.
-        if (name.getNumBytesAsUTF8() != std::strlen (name.toRawUTF8()))
-            hasBrokenName = true;
+        // And the time that it takes to read grows with the square of the number of different names.
+        if (namesAreSound)
+        {
+            const auto& bytes = *names.emplace (name.toRawUTF8()).first;
+            namesAreSound = bytes.size() == name.getNumBytesAsUTF8() && names.size() <= maxNames;
+        }
 
         return name.isNotEmpty();
     }
@@ -124,7 +132,8 @@ private:
 
     juce::MemoryInputStream stream;
     size_t unclaimedBytes;
-    bool hasBrokenName = false;
+    std::set<std::string> names;
+    bool namesAreSound = true;
 };
 } // namespace
 

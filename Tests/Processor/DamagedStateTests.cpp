@@ -11,6 +11,16 @@ juce::String repeated (const char* hex, int times)
     return juce::String::repeatedString (hex, times);
 }
 
+juce::String manyEmptyProperties (int count)
+{
+    juce::StringArray properties;
+
+    for (int i = 0; i < count; ++i)
+        properties.add (juce::String::toHexString (juce::String (100000 + i).toRawUTF8(), 6) + "00 00");
+
+    return properties.joinIntoString (" ");
+}
+
 bool isLegal (const Settings& s)
 {
     const auto isStep = [] (float value, float step, float top)
@@ -57,6 +67,7 @@ TEST (DamagedState, AChunkThatCannotBeWhatItClaimsLeavesTheSettingsAlone)
         { "a gigabyte of binary data", "5800 0101 6100 04ffffff50 08" },
         { "children nested 200,000 deep", repeated ("5800 00 0101", 200000) },
         { "arrays nested 200,000 deep", "5800 0101 6100" + repeated ("0101 07 0101", 200000) },
+        { "50,000 different names", "5800 0250c3" + manyEmptyProperties (50000) },
         { "50,000 children that each claim 200,000", "5800 00 0250c3" + repeated ("5800 00 03400d03 00", 50000) },
     };
 
