@@ -27,14 +27,38 @@ struct WatchedStream final : juce::BufferedInputStream
     bool lastReadWasShort = false;
 };
 
+/** The bytes that one sample of every channel takes up, by the file's header. JUCE's reader does not look at this. */
+juce::uint32 readBlockAlignment (const juce::File& file)
+{
+    const int riffHeaderSize = 12, alignmentOffset = 12;
+    juce::FileInputStream stream (file);
+
+    for (stream.setPosition (riffHeaderSize); ! stream.isExhausted();)
+    {
+        const auto isFormat = static_cast<juce::uint32> (stream.readInt()) == juce::ByteOrder::littleEndianInt ("fmt ");
+        const juce::int64 size = static_cast<juce::uint32> (stream.readInt());
+        stream.setPosition (stream.getPosition() + (isFormat ? alignmentOffset : size + size % 2));
+
+        if (isFormat)
+            return static_cast<juce::uint16> (stream.readShort());
+    }
+
+    return 0;
+}
+
 class WavInput
 {
 public:
     explicit WavInput (const juce::File& file)
         : stream (new WatchedStream (file)), reader (juce::WavAudioFormat().createReaderFor (stream, true))
     {
-        if (reader == nullptr)
-            throw Failure ("the input is not a WAV file with integer or 32-bit float samples");
+        if (reader == nullptr || reader->bitsPerSample % 8 != 0
+            || reader->bitsPerSample / 8 * reader->numChannels != readBlockAlignment (file))
+            throw Failure ("the input is not a WAV file with packed 8, 16, 24 or 32-bit samples");
+
+        // A recorder that crashed leaves such a header in front of real audio, which an empty result could replace.
+        if (reader->lengthInSamples <= 0)
+            throw Failure ("the input's header says that it holds no samples");
     }
 
     const juce::AudioFormatReader& getFormat() const { return *reader; }
