@@ -36,7 +36,7 @@ PreampAudioProcessorEditor::PreampAudioProcessorEditor (PreampAudioProcessor& ow
       ledOnImage (juce::ImageCache::getFromMemory (BinaryData::led_on_png, BinaryData::led_on_pngSize)),
       ledOffImage (juce::ImageCache::getFromMemory (BinaryData::led_off_png, BinaryData::led_off_pngSize)),
       backgroundImage (juce::ImageCache::getFromMemory (BinaryData::background_png, BinaryData::background_pngSize)),
-      uiScale (valueOf (ParameterIds::scale))
+      uiScale (owner.valueOf (ParameterIds::scale))
 {
     setResizable (false, false);
     resized();
@@ -67,9 +67,13 @@ void PreampAudioProcessorEditor::paint (juce::Graphics& g)
     const auto draw = [&] (const PanelLayout::Readout& readout, const juce::String& text)
     { g.drawFittedText (text, readout.at (uiScale), juce::Justification::centred, 1); };
 
-    draw (PanelLayout::inputReadout, "+" + juce::String (static_cast<int> (valueOf (ParameterIds::input))));
-    draw (PanelLayout::mixReadout, juce::String (valueOf (ParameterIds::mix), 2));
-    draw (PanelLayout::outputReadout, "-" + juce::String (static_cast<int> (valueOf (ParameterIds::output))));
+    const auto input = audioProcessor.valueOf (ParameterIds::input);
+    const auto mix = audioProcessor.valueOf (ParameterIds::mix);
+    const auto output = audioProcessor.valueOf (ParameterIds::output);
+
+    draw (PanelLayout::inputReadout, "+" + juce::String (static_cast<int> (input)));
+    draw (PanelLayout::mixReadout, juce::String (mix, 2));
+    draw (PanelLayout::outputReadout, "-" + juce::String (static_cast<int> (output)));
 }
 
 void PreampAudioProcessorEditor::resized()
@@ -161,9 +165,4 @@ void PreampAudioProcessorEditor::applyScaleMenuResult (int itemId)
 
     resized();
     repaint();
-}
-
-float PreampAudioProcessorEditor::valueOf (const char* parameterId) const
-{
-    return audioProcessor.apvts.getRawParameterValue (parameterId)->load();
 }

@@ -23,7 +23,6 @@ private:
     void updateLedImages();
     void showScaleMenu();
     void applyScaleMenuResult (int itemId);
-    float valueOf (const char* parameterId) const;
 
     PreampAudioProcessor& audioProcessor;
     CustomLookAndFeel customLookAndFeel;

@@ -36,6 +36,9 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    /** A parameter's current value in its own units. Takes no lock, so any thread may ask. */
+    float valueOf (const char* parameterId) const noexcept { return apvts.getRawParameterValue (parameterId)->load(); }
+
     juce::AudioProcessorValueTreeState apvts;
     juce::AudioParameterBool* const preampEnabledParam;
 

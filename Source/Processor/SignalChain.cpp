@@ -57,9 +57,9 @@ void PreampAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 void PreampAudioProcessor::applyChain (const Block& oversampled) noexcept
 {
-    const auto mix = apvts.getRawParameterValue (ParameterIds::mix)->load();
-    const auto inputGain = juce::Decibels::decibelsToGain (apvts.getRawParameterValue (ParameterIds::input)->load());
-    const auto outputGain = juce::Decibels::decibelsToGain (-apvts.getRawParameterValue (ParameterIds::output)->load());
+    const auto mix = valueOf (ParameterIds::mix);
+    const auto inputGain = juce::Decibels::decibelsToGain (valueOf (ParameterIds::input));
+    const auto outputGain = juce::Decibels::decibelsToGain (-valueOf (ParameterIds::output));
     const auto preampIsOn = preampEnabledParam->get();
 
     // The filters are designed for the host's rate but run at four times that, so each acts two octaves above its
