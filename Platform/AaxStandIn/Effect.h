@@ -29,20 +29,20 @@ struct AAX_IParameter
 
     const AAX_CString& Name() const { return name; }
     void SetName (const AAX_CString& newName) { name = newName; }
-    void AddShortenedName (const char* newName) { shortName = newName; }
     AAX_EParameterType GetType() const { return type; }
     void SetType (AAX_EParameterType newType) { type = newType; }
     uint32_t GetNumberOfSteps() const { return numSteps; }
     void SetNumberOfSteps (uint32_t newNumSteps) { numSteps = newNumSteps; }
     double GetNormalizedDefaultValue() const { return defaultValue; }
     void SetNormalizedDefaultValue (double newDefault) { defaultValue = newDefault; }
+    void AddShortenedName (const char*) {}
     void SetOrientation (int) {}
 
     /** The client calls this for a change that the host has yet to hear of. */
     void SetValueWithFloat (float normalisedValue);
 
     std::string id;
-    AAX_CString name, shortName;
+    AAX_CString name;
     AAX_EParameterType type = AAX_eParameterType_Continuous;
     uint32_t numSteps = 0;
     double defaultValue = 0.0;

@@ -6,11 +6,15 @@ namespace
 {
 using FieldKind = AAX_IComponentDescriptor::FieldKind;
 
+AAX_EStemFormat inputFormatOf (const AAX_IComponentDescriptor& component)
+{
+    return static_cast<AAX_EStemFormat> (getProperty (component, AAX_eProperty_InputStemFormat));
+}
+
 const AAX_IComponentDescriptor& findComponent (const Library& library, int numChannels)
 {
     for (const auto* component : library.getComponents())
-        if (AAX_STEM_FORMAT_CHANNEL_COUNT (AAX_EStemFormat (getProperty (*component, AAX_eProperty_InputStemFormat)))
-            == numChannels)
+        if (AAX_STEM_FORMAT_CHANNEL_COUNT (inputFormatOf (*component)) == numChannels)
             return *component;
 
     throw Failure ("the plug-in takes mono or stereo, not " + juce::String (numChannels) + " channels");
@@ -33,8 +37,7 @@ const AAX_IParameter& findParameter (const AAX_CEffectParameters& effect, const 
 } // namespace
 
 Instance::Instance (const Library& library, int numChannels, double sampleRateHz)
-    : format (numChannels == 1 ? AAX_eStemFormat_Mono : AAX_eStemFormat_Stereo),
-      rateHz (sampleRateHz),
+    : rateHz (sampleRateHz),
       component (findComponent (library, numChannels)),
       context (component.fields.size()),
       effect (library.createEffect())
@@ -113,7 +116,7 @@ AAX_Result Instance::GetSampleRate (AAX_CSampleRate* result) const
 
 AAX_Result Instance::GetInputStemFormat (AAX_EStemFormat* result) const
 {
-    *result = format;
+    *result = inputFormatOf (component);
     return AAX_SUCCESS;
 }
 

@@ -38,7 +38,6 @@ private:
     void parameterTouched (AAX_CParamID, bool isHeld) override;
     void postPacket (AAX_CFieldIndex port, int32_t value) override;
 
-    const AAX_EStemFormat format;
     const double rateHz;
     const AAX_IComponentDescriptor& component;
     std::optional<int> latency;
