@@ -11,6 +11,7 @@ constexpr Settings driven { 1, 2.5f, 7, 3, 1.0f };
 
 void apply (Instance& instance, const Settings& settings)
 {
+    // Rounded as a user would type it: the float 0.65 lies just below the decimal, and so out of range.
     for (const auto& [id, value] : settings.byId())
         instance.set (id, juce::String (value, 2).getDoubleValue());
 }

@@ -39,7 +39,7 @@ void click (const EditorWindow& window, WORD x, WORD y)
 
 TEST (Unloading, LeavesNothingBehindAndTheNextLoadSoundsTheSame)
 {
-    std::optional<Audio> firstOutput;
+    std::optional<Audio> previousOutput;
 
     for (int round = 0; round < 20; ++round)
     {
@@ -48,8 +48,8 @@ TEST (Unloading, LeavesNothingBehindAndTheNextLoadSoundsTheSame)
             std::optional<Instance> instance (std::in_place, library, 2, 48000);
             Audio output;
             instance->process (noise (2, 512), output);
-            EXPECT_TRUE (sameBits (output, firstOutput.value_or (output)));
-            firstOutput = output;
+            EXPECT_TRUE (sameBits (output, previousOutput.value_or (output)));
+            previousOutput = output;
 
             EXPECT_TRUE (libraryIsLoaded());
             EXPECT_GT (countJuceWindows(), 0);

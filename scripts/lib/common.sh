@@ -3,6 +3,9 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# shellcheck disable=SC2034
+wine_prefix=$root/build/wine
+
 # What it takes to cross-build the Windows library and to run it.
 # shellcheck disable=SC2034
 mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine wine64 fonts-liberation sox)
@@ -25,6 +28,11 @@ wait_for() {
         ((SECONDS < deadline)) || fail "gave up waiting for $1"
         sleep 0.05
     done
+}
+
+# Prints the ID of the visible window with exactly this title, and fails if there is none.
+find_window() {
+    xdotool search --onlyvisible --name "^$1\$"
 }
 
 # Installs those of the named Debian packages that the machine lacks.
